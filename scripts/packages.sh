@@ -1,8 +1,8 @@
 # shellcheck shell=bash
 # The Debian packages that Vimbrel needs, and how they get installed. Sourced by the other scripts.
 
-program_packages=(g++ cmake ninja-build)
-test_packages=(libgtest-dev libgmock-dev libbenchmark-dev)
+program_packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core)
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev poppler-utils xvfb openbox xdotool)
 
 is_debian() {
   grep -qsx 'ID=debian' /etc/os-release

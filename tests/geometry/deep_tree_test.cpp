@@ -42,11 +42,11 @@ void check_on_a_small_stack(Points points) {
   pthread_attr_destroy(&attributes);
 }
 
-TEST(DeepTree, IdenticalPoints) { check_on_a_small_stack(identical_points(count)); }
+TEST(Deep_tree, identical_points) { check_on_a_small_stack(identical_points(count)); }
 
-TEST(DeepTree, ALineWithAnOutlier) { check_on_a_small_stack(line_with_outlier(count)); }
+TEST(Deep_tree, a_line_with_an_outlier) { check_on_a_small_stack(line_with_outlier(count)); }
 
-TEST(DeepTree, CoordinatesThatAreNotFinite) {
+TEST(Deep_tree, coordinates_that_are_not_finite) {
   const double xs[] = {not_a_number, -infinity, 0.25, infinity};
   check_on_a_small_stack(points_from(count, [&](int i) { return Point(xs[i % 4], 0.5); }));
 }

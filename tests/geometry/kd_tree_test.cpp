@@ -66,7 +66,7 @@ std::string naive_text(Ref_iterator first, Ref_iterator last, Cell_box cell, uns
                     naive_text(split, last, high, leaf_capacity, input));
 }
 
-TEST(KdTree, HasTheShapeThatTheRuleGives) {
+TEST(Kd_tree, has_the_shape_that_the_rule_gives) {
   const struct {
     const char* what;
     Points points;
@@ -88,7 +88,7 @@ TEST(KdTree, HasTheShapeThatTheRuleGives) {
     EXPECT_EQ(built_text(points, 3), expected) << what;
 }
 
-TEST(KdTree, ShortcutsDoNotChangeTheShape) {
+TEST(Kd_tree, shortcuts_do_not_change_the_shape) {
   for (const auto& [what, points] : awkward_sets()) {
     if (points.empty()) continue;
     for (const unsigned leaf_capacity : {1, 3, 10}) {
@@ -103,7 +103,7 @@ TEST(KdTree, ShortcutsDoNotChangeTheShape) {
   }
 }
 
-TEST(KdTree, IsBuiltByItsFirstQueryAndSharesThePoints) {
+TEST(Kd_tree, is_built_by_its_first_query_and_shares_the_points) {
   const Points points = {{3, -1}, {1, 2}};
   {
     Point_kd_tree tree = tree_of(points);
@@ -122,11 +122,11 @@ TEST(KdTree, IsBuiltByItsFirstQueryAndSharesThePoints) {
   EXPECT_FALSE(empty.is_built());
 }
 
-TEST(KdTree, RefusesLeavesThatHoldNothing) {
+TEST(Kd_tree, refuses_leaves_that_hold_nothing) {
   EXPECT_THROW(Midpoint_slide_rule(0), std::invalid_argument);
 }
 
-TEST(PointSubset, ACutAboveAllPointsSlidesOntoTheEarliestHighest) {
+TEST(Point_subset, a_cut_above_all_points_slides_onto_the_earliest_highest) {
   const Points points = {{2, 0}, {2, 1}, {0, 0}};
   Point_ref refs[] = {&points[0], &points[1], &points[2]};
   Point_subset high(std::begin(refs), std::end(refs));
@@ -138,7 +138,7 @@ TEST(PointSubset, ACutAboveAllPointsSlidesOntoTheEarliestHighest) {
   EXPECT_EQ(leaf_text({high.first(), high.last()}, points), "[0]");
 }
 
-TEST(NodePool, GrowsByBlocksAndStartsOverWhenReleased) {
+TEST(Node_pool, grows_by_blocks_and_starts_over_when_released) {
   Node_pool pool;
   for (int round = 0; round < 2; ++round) {
     std::vector<std::pair<int, int>> blocks;  // The node that opened each, and its size.

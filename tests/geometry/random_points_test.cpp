@@ -14,11 +14,11 @@ using namespace support;
 
 const Point drawn_before_main = *Square_point_source(1.0, &default_random_source);
 
-TEST(RandomSource, WorksDuringStaticInitialisation) {
+TEST(Random_source, works_during_static_initialisation) {
   EXPECT_LE(std::abs(drawn_before_main.x()), 1);
 }
 
-TEST(RandomSource, YieldsExactlyFifteenBits) {
+TEST(Random_source, yields_exactly_fifteen_bits) {
   seed_random(1);
   std::vector<int> values(1'000'000);
   std::ranges::generate(values, random_15_bits);
@@ -26,7 +26,7 @@ TEST(RandomSource, YieldsExactlyFifteenBits) {
   EXPECT_EQ(std::ranges::max(values), 32767);
 }
 
-TEST(PointSources, MakeEachPointFromTwoDrawsInOrder) {
+TEST(Point_sources, make_each_point_from_two_draws_in_order) {
   seed_random(5);
   const double u1 = random_15_bits() / 32768.0;
   const double u2 = random_15_bits() / 32768.0;
@@ -44,7 +44,7 @@ TEST(PointSources, MakeEachPointFromTwoDrawsInOrder) {
   EXPECT_DOUBLE_EQ(in_disc.y(), 3 * std::sqrt(u2) * std::sin(2 * std::numbers::pi * u1));
 }
 
-TEST(PointSources, FillTheDiscEvenly) {
+TEST(Point_sources, fill_the_disc_evenly) {
   seed_random(2);
   Points points;
   take_n(Disc_point_source(2, &default_random_source), 40'000, std::back_inserter(points));
@@ -58,7 +58,7 @@ TEST(PointSources, FillTheDiscEvenly) {
   for (const int count : counts) EXPECT_NEAR(count, 5000, 250);
 }
 
-TEST(PointSources, TakeNStartsWithThePointShownAndDrawsOneAhead) {
+TEST(Point_sources, take_n_starts_with_the_point_shown_and_draws_one_ahead) {
   seed_random(3);
   Square_point_source stepped(1, &default_random_source);
   const Points expected = points_from(30, [&](int) { return *stepped++; });

@@ -38,7 +38,7 @@ Xys nearest(Point_kd_tree& tree, const Point& query, int k, double eps = 0) {
   return result;
 }
 
-TEST(RangeSearch, FindsWhatAScanFindsInTreeOrder) {
+TEST(Range_search, finds_what_a_scan_finds_in_tree_order) {
   for (const auto& [what, points] : awkward_sets()) {
     SCOPED_TRACE(what);
     Point_kd_tree tree = tree_of(points);
@@ -56,7 +56,7 @@ TEST(RangeSearch, FindsWhatAScanFindsInTreeOrder) {
   }
 }
 
-TEST(RangeSearch, ABoxHoldsItsMinSidesButNotItsMaxSides) {
+TEST(Range_search, a_box_holds_its_min_sides_but_not_its_max_sides) {
   const Points row = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0.5}};
   const Points column = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {10, 1.5}};
   const struct {
@@ -85,7 +85,7 @@ TEST(RangeSearch, ABoxHoldsItsMinSidesButNotItsMaxSides) {
   }
 }
 
-TEST(RangeSearch, ADiscLeavesOutItsRim) {
+TEST(Range_search, a_disc_leaves_out_its_rim) {
   const Xys all = {{0, 0}, {1, 0}, {4, 0}, {3, 0}, {2, 0}};
   const struct {
     double radius, eps;
@@ -103,7 +103,7 @@ TEST(RangeSearch, ADiscLeavesOutItsRim) {
   }
 }
 
-TEST(RangeSearch, ToleranceBlursOnlyTheEdgeOfABox) {
+TEST(Range_search, tolerance_blurs_only_the_edge_of_a_box) {
   const Points points = uniform_points(5000);
   Point_kd_tree tree = tree_of(points);
   const auto square_of = [&](double half, double eps) {
@@ -116,14 +116,14 @@ TEST(RangeSearch, ToleranceBlursOnlyTheEdgeOfABox) {
   EXPECT_TRUE(std::ranges::includes(square_of(0.625, 0), blurred));
 }
 
-TEST(RangeSearch, ReturnsTheEndOfItsOutput) {
+TEST(Range_search, returns_the_end_of_its_output) {
   Point_kd_tree tree = tree_of(shuffled_row);
   Points out(5);
   EXPECT_EQ(tree.range_search(out.begin(), Box_range_query({-1, -1}, {3.5, 1}, 0)),
             out.begin() + 4);
 }
 
-TEST(NeighbourSearch, FindsTheDistancesThatAScanFinds) {
+TEST(Neighbour_search, finds_the_distances_that_a_scan_finds) {
   for (const auto& [what, points] : awkward_sets()) {
     SCOPED_TRACE(what);
     Point_kd_tree tree = tree_of(points);
@@ -146,7 +146,7 @@ TEST(NeighbourSearch, FindsTheDistancesThatAScanFinds) {
   }
 }
 
-TEST(NeighbourSearch, TiesGoToThePointMetFirst) {
+TEST(Neighbour_search, ties_go_to_the_point_met_first) {
   Point_kd_tree tree = tree_of(shuffled_row);  // Cut at x = 2 into [0 1] and [4 3 2].
   EXPECT_EQ(nearest(tree, {1.5, 0}, 1), (Xys{{1, 0}}));
   EXPECT_EQ(nearest(tree, {2.5, 0}, 1), (Xys{{3, 0}}));
@@ -154,19 +154,19 @@ TEST(NeighbourSearch, TiesGoToThePointMetFirst) {
   EXPECT_EQ(nearest(tree, {2, 0}, 9), (Xys{{2, 0}, {3, 0}, {1, 0}, {4, 0}, {0, 0}}));
 }
 
-TEST(NeighbourSearch, ToleranceSkipsACellThatIsNotMuchNearer) {
+TEST(Neighbour_search, tolerance_skips_a_cell_that_is_not_much_nearer) {
   Point_kd_tree tree = tree_of(shuffled_row);
   EXPECT_EQ(nearest(tree, {1.75, 0}, 1, 1.9), (Xys{{2, 0}}));
   EXPECT_EQ(nearest(tree, {1.75, 0}, 1, 2.0), (Xys{{1, 0}}));  // 3 * 0.25 reaches 0.75.
 }
 
-TEST(NeighbourSearch, RefusesToLookForNoNeighbour) {
+TEST(Neighbour_search, refuses_to_look_for_no_neighbour) {
   Point_kd_tree tree = tree_of({});
   EXPECT_THROW(nearest(tree, Point(), 0), std::invalid_argument);
   EXPECT_THROW(nearest(tree, Point(), -1), std::invalid_argument);
 }
 
-TEST(Searches, NeverFindAPointThatIsNotANumber) {
+TEST(Searches, never_find_a_point_that_is_not_a_number) {
   Points points = shuffled_row;
   points.insert(points.begin(), Point(not_a_number, 0));
   points.emplace_back(1, not_a_number);

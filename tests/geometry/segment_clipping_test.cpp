@@ -20,7 +20,7 @@ Xys corners_of(const Object& clipped) {
   return {};
 }
 
-TEST(SegmentClipping, KeepsWhatLiesInTheBox) {
+TEST(Segment_clipping, keeps_what_lies_in_the_box) {
   const struct {
     const char* what;
     Plain_segment segment;

@@ -12,7 +12,7 @@ namespace {
 using namespace ZORV;
 using namespace support;
 
-TEST(Handles, CountTheirShares) {
+TEST(Handles, count_their_shares) {
   const Point p(1, 2);
   Point q(3, 4);
   const Point old_q = q;
@@ -35,7 +35,7 @@ TEST(Handles, CountTheirShares) {
   EXPECT_EQ(old_q.ref_count(), 1U);
 }
 
-TEST(Shapes, ARectangleOrdersCornersButNotCoordinates) {
+TEST(Shapes, a_rectangle_orders_corners_but_not_coordinates) {
   const Point p(1, 5);
   const Iso_rectangle from_corners(p, Point(3, 2));
   EXPECT_EQ(xy(from_corners.min_corner()), Xy(1, 2));
@@ -47,7 +47,7 @@ TEST(Shapes, ARectangleOrdersCornersButNotCoordinates) {
   EXPECT_EQ(xy(from_coordinates.max_corner()), Xy(1, 5));
 }
 
-TEST(Shapes, AssigningToASharedCircleLeavesTheOtherHandle) {
+TEST(Shapes, assigning_to_a_shared_circle_leaves_the_other_handle) {
   const Point center(1, 1);
   Circle circle = build_circle(center, 4);
   const Circle other = circle;
@@ -58,13 +58,13 @@ TEST(Shapes, AssigningToASharedCircleLeavesTheOtherHandle) {
   EXPECT_EQ(other.squared_radius(), 4);
 }
 
-TEST(Shapes, DifferenceAndDistance) {
+TEST(Shapes, difference_and_distance) {
   const Offset offset = point_difference({1, 1}, {4, 5});
   EXPECT_EQ(Xy(offset.dx(), offset.dy()), Xy(3, 4));
   EXPECT_EQ(sq_distance({1, 1}, {4, 5}), 25);
 }
 
-TEST(Object, GivesItsValueBackOnlyAsItsOwnType) {
+TEST(Object, gives_its_value_back_only_as_its_own_type) {
   const Point p(1, 2);
   const Object object = wrap_object(p);
   EXPECT_EQ(object.target().held_type(), typeid(Point));
@@ -82,7 +82,7 @@ TEST(Object, GivesItsValueBackOnlyAsItsOwnType) {
   EXPECT_TRUE(out.shares_representation_with(p));
 }
 
-TEST(Object, HoldsItsValueUntilTheLastCopyGoes) {
+TEST(Object, holds_its_value_until_the_last_copy_goes) {
   const Point p(1, 2);
   std::optional<Object> first = wrap_object(p);
   Object copy = *first;

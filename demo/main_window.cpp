@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 #include <iterator>
+#include <vector>
 
 #include "demo/shared_state.h"
 #include "demo/tools_toolbar.h"

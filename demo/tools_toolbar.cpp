@@ -1,6 +1,7 @@
 #include "demo/tools_toolbar.h"
 
 #include <QMainWindow>
+#include <functional>
 
 #include "demo/icons/circle_large.xpm"
 #include "demo/icons/circle_small.xpm"
@@ -33,30 +34,34 @@ void Tools_toolbar::add_layers() {
 }
 
 void Tools_toolbar::add_buttons() {
+  using ZORV::xpm_icon;
+  const auto switching = [](auto& tool) {
+    return [&tool](QToolButton* button) { ZORV::connect_toggle(button, &tool); };
+  };
   const struct {
     const char* name;
     const char* label;
-    const char* const* small_icon;
-    const char* const* large_icon;
-  } rows[] = {
-      {"deactivate layer", "Deactivate Layer", pointer_small_xpm, pointer_large_xpm},
-      {"pointtool", "Input Point", point_small_xpm, point_large_xpm},
-      {"iso_rectangle", "Input Iso_rectangle", rectangle_xpm, rectangle_xpm},
-      {"circle", "Input Circle", circle_small_xpm, circle_large_xpm},
-      {"move/delete tool", "Move/Delete Point", move_small_xpm, move_large_xpm},
+    QIcon icon;
+    std::function<void(QToolButton*)> connect_tool;
+  } rows[button_count] = {
+      {"deactivate layer", "Deactivate Layer", xpm_icon(pointer_small_xpm, pointer_large_xpm),
+       nullptr},
+      {"pointtool", "Input Point", xpm_icon(point_small_xpm, point_large_xpm),
+       switching(point_input)},
+      {"iso_rectangle", "Input Iso_rectangle", xpm_icon(rectangle_xpm),
+       switching(iso_rectangle_input)},
+      {"circle", "Input Circle", xpm_icon(circle_small_xpm, circle_large_xpm),
+       switching(circle_input)},
+      {"move/delete tool", "Move/Delete Point", xpm_icon(move_small_xpm, move_large_xpm),
+       switching(move_delete_tool)},
   };
   tool_group.setObjectName("My_group");
-  for (int id = 0; const auto& [name, label, small_icon, large_icon] : rows) {
-    QToolButton* button =
-        ZORV::add_tool_button(*this, name, label, ZORV::xpm_icon(small_icon, large_icon));
-    button->setCheckable(true);
-    tool_group.addButton(button, id++);
+  for (int id = 0; id < button_count; ++id) {
+    const auto& [name, label, icon, connect_tool] = rows[id];
+    buttons[id] = ZORV::add_tool_button(*this, name, label, icon);
+    buttons[id]->setCheckable(true);
+    tool_group.addButton(buttons[id], id);
+    if (connect_tool) connect_tool(buttons[id]);
   }
-
-  const QList<QAbstractButton*> buttons = tool_group.buttons();
-  ZORV::connect_toggle(buttons[1], &point_input);
-  ZORV::connect_toggle(buttons[2], &iso_rectangle_input);
-  ZORV::connect_toggle(buttons[3], &circle_input);
-  ZORV::connect_toggle(buttons[4], &move_delete_tool);
   buttons[1]->toggle();
 }

@@ -10,6 +10,7 @@
 #include "viewer/input/rectangle_tool.h"
 
 class QMainWindow;
+class QToolButton;
 
 /// Chooses what the mouse does in a viewer: nothing, enter a point (at the start), a rectangle or
 /// a circle, or move and delete points. It owns the layers for these.
@@ -22,6 +23,7 @@ class Tools_toolbar : public QToolBar {
 
  private:
   using Kernel = ZORV::Cartesian<double>;
+  static constexpr int button_count = 5;
 
   void add_layers();
   void add_buttons();
@@ -31,5 +33,6 @@ class Tools_toolbar : public QToolBar {
   ZORV::Qt_widget_get_iso_rectangle<Kernel> iso_rectangle_input{Qt::CrossCursor};
   ZORV::Qt_widget_get_circle<Kernel> circle_input{Qt::CrossCursor};
   Qt_widget_move_list_point<Kernel> move_delete_tool{Qt::CrossCursor};
+  QToolButton* buttons[button_count] = {};
   QButtonGroup tool_group;
 };

@@ -16,7 +16,8 @@ class Band_layer : public Qt_widget_layer {
   void draw() override { band_erased = true; }
 
  protected:
-  /// Draws the band, under XOR and in green. Equal arguments must give equal pixels.
+  /// Draws the band, under XOR and with a green pen at hand. Equal arguments must give equal
+  /// pixels.
   virtual void draw_band_to(Coordinate x, Coordinate y) = 0;
 
   void move_band_to(Coordinate x, Coordinate y) {

@@ -36,7 +36,10 @@ Qt_widget& operator<<(Qt_widget& widget, const Circle& circle) {
   const double radius = std::sqrt(circle.squared_radius());
   const int rx = widget.pixel_length_x(radius);
   const int ry = widget.pixel_length_y(radius);
-  widget.current_painter().drawEllipse(center.x() - rx, center.y() - ry, 2 * rx, 2 * ry);
+  // With both centre and radius saturated, the rim would fall on the window's edge.
+  if (std::max(rx, ry) < pixel_limit / 2) {
+    widget.current_painter().drawEllipse(center.x() - rx, center.y() - ry, 2 * rx, 2 * ry);
+  }
   widget.repaint_unless_held();
   return widget;
 }

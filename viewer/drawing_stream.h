@@ -5,7 +5,7 @@
 
 // A widget is drawn on like a stream:
 //
-//     widget << rgb_red << Marker_size(5) << point << segment;
+//     widget << rgb_red << Marker_size{5} << point << segment;
 //
 // A setting stays until it is changed. A shape is given in world coordinates and reaches the screen
 // at once, unless output is held. Colours and marker styles are inserted by the widget's own
@@ -37,7 +37,8 @@ Qt_widget& operator<<(Qt_widget& widget, const Point_2<Kernel>& point) {
   return widget;
 }
 
-/// These two are filled with the painter's brush, if it has one.
+/// These two are filled with the painter's brush, if it has one. A circle whose diameter reaches
+/// `pixel_limit` is left out.
 Qt_widget& operator<<(Qt_widget& widget, const Circle& circle);
 Qt_widget& operator<<(Qt_widget& widget, const Iso_rectangle& rectangle);
 

@@ -13,9 +13,10 @@ class Qt_widget;
 
 /// Something that draws on a `Qt_widget` or reacts to its input.
 ///
-/// A layer starts inactive; adding it to a widget binds and activates it. The widget calls the
-/// hooks only while the layer is active, and does not own it. Either may be destroyed first: a
-/// layer whose widget is gone can still be switched, but none of its hooks runs any more.
+/// A layer starts inactive; adding it to a widget binds and activates it, and must come first for a
+/// layer whose hooks use `owner`. The widget calls the hooks only while the layer is active, and
+/// does not own it. Either may be destroyed first: a layer whose widget is gone can still be
+/// switched, but none of its hooks runs any more.
 class Qt_widget_layer : public QObject {
   Q_OBJECT
 

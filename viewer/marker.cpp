@@ -11,6 +11,8 @@ namespace ZORV {
 namespace {
 
 constexpr int largest_stamped = 32;
+/// The outline that a wider pen draws is rounded differently from place to place.
+constexpr double widest_stamped_pen = 2;
 
 void draw_shape(QPainter& painter, QPoint center, Marker_style style, int size) {
   const int x = center.x();
@@ -53,7 +55,7 @@ bool can_stamp(const QPainter& painter, double pixel_ratio) {
          !painter.testRenderHint(QPainter::Antialiasing) && painter.opacity() == 1 &&
          painter.worldTransform().isIdentity() && !painter.viewTransformEnabled() &&
          pixel_ratio == std::trunc(pixel_ratio) && pen.style() == Qt::SolidLine && pen.isSolid() &&
-         pen.color().alpha() == 255 && pen.width() <= largest_stamped;
+         pen.color().alpha() == 255 && pen.widthF() <= widest_stamped_pen;
 }
 
 }  // namespace

@@ -77,7 +77,7 @@ void Qt_widget::setBackgroundColor(const QColor& color) {
   colors.setColor(backgroundRole(), color);
   setPalette(colors);
   screen_painter.setBackground(color);
-  erase_off_screen();
+  if (current_painter_ == &screen_painter) erase_off_screen();
 }
 
 void Qt_widget::redraw() {
@@ -95,11 +95,10 @@ void Qt_widget::paintEvent(QPaintEvent* /*event*/) {
 }
 
 void Qt_widget::resize_off_screen() {
-  {
-    const Painter_pause pause(screen_painter, off_screen);
-    off_screen = pixmap_for(*this);
-  }
-  erase_off_screen();
+  const QColor background = screen_painter.background().color();
+  const Painter_pause pause(screen_painter, off_screen);
+  off_screen = pixmap_for(*this);
+  off_screen.fill(background);
 }
 
 void Qt_widget::erase_off_screen() { screen_painter.eraseRect(off_screen.rect()); }

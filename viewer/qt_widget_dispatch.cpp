@@ -9,7 +9,7 @@ namespace {
 bool is_active(const Qt_widget_layer* layer) { return layer && layer->layer_active; }
 
 /// Calls `hook` on each layer of `widget`'s `list` that is active when its turn comes. A hook may
-/// switch, add or destroy layers, and even destroy the widget.
+/// switch, add or destroy layers, and an event's hook even the widget.
 void for_each_active(const QPointer<Qt_widget>& widget, const Qt_widget::Layer_list& list,
                      auto hook, auto... arguments) {
   for (std::size_t i = 0; widget && i < list.size(); ++i) {

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -92,14 +93,16 @@ void Qt_help_window::add_navigation(const QString& home) {
     QKeySequence keys;
     void (QTextBrowser::*go)();
     void (QTextBrowser::*available)(bool);
+    int* item_id;
   } moves[] = {
       {"Backward", xpm_icon(help_back_xpm), Qt::CTRL | Qt::Key_Left, &QTextBrowser::backward,
-       &QTextBrowser::backwardAvailable},
+       &QTextBrowser::backwardAvailable, &back_item_id},
       {"Forward", xpm_icon(help_forward_xpm), Qt::CTRL | Qt::Key_Right, &QTextBrowser::forward,
-       &QTextBrowser::forwardAvailable},
-      {"Home", xpm_icon(help_home_xpm), {}, &QTextBrowser::home, nullptr},
+       &QTextBrowser::forwardAvailable, &forward_item_id},
+      {"Home", xpm_icon(help_home_xpm), {}, &QTextBrowser::home, nullptr, nullptr},
   };
-  for (const auto& [label, icon, keys, go, available] : moves) {
+  for (const auto& [label, icon, keys, go, available, item_id] : moves) {
+    if (item_id) *item_id = static_cast<int>(go_menu->actions().size());
     go_menu->addAction(icon, "&" + label, keys, text_view, go);
     QToolButton* button = add_tool_button(*toolbar, label, label, icon);
     connect(button, &QToolButton::clicked, text_view, go);

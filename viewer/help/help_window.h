@@ -41,8 +41,8 @@ class Qt_help_window : public QMainWindow {
   QTextBrowser* text_view;
   QComboBox* location_box = nullptr;
   QMenu* go_menu = nullptr;
-  static constexpr int back_item_id = 0;  // An item's id is its place in its menu.
-  static constexpr int forward_item_id = 1;
+  int back_item_id = 0;  // An item's id is its place in its menu.
+  int forward_item_id = 0;
   QStringList recent_pages_;
   QMap<int, QString> page_menu_map;
 };

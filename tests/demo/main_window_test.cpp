@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <algorithm>
 
 #include "tests/demo/shown_window.h"
 #include "viewer/help/help_window.h"
@@ -48,12 +49,13 @@ TEST_F(Main_window_test, generating_adds_points_of_the_unit_disc_and_resets_the_
   ASSERT_EQ(shown_points.size(), 400U);
   EXPECT_NEAR(viewer.visible_y_max(), 1.1, 1e-9);
   EXPECT_FALSE(child<QToolButton>(window, "History Back").isEnabled());
-  ASSERT_TRUE(eventually([&] { return shows_point(viewer, shown_points.back(), rgb_green); }));
-  const QImage drawn = picture(viewer);
-  for (const Point& point : shown_points) {
-    EXPECT_LE(sq_distance(point, Point(0, 0)), 1);
-    EXPECT_TRUE(shows(drawn, viewer.to_pixel(point), rgb_green));
-  }
+  for (const Point& point : shown_points) EXPECT_LE(sq_distance(point, Point(0, 0)), 1);
+  EXPECT_TRUE(eventually([&] {
+    const QImage drawn = picture(viewer);
+    return std::ranges::all_of(shown_points, [&](const Point& point) {
+      return shows(drawn, viewer.to_pixel(point), rgb_green);
+    });
+  }));
 }
 
 TEST_F(Main_window_test, a_second_window_follows_the_points_and_keeps_its_own_view) {

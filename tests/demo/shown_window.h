@@ -32,8 +32,8 @@ class Shown_window : public testing::Test {
  protected:
   Shown_window() {
     shown_points.clear();
+    change_count = -1;  // Before any event is handled, as in `main`.
     show(window);
-    change_count = -1;
   }
 
   ~Shown_window() override {

@@ -11,8 +11,12 @@
 
 namespace {
 
+[[noreturn]] void fail(const QString& what) {
+  throw std::runtime_error("failed: " + what.toStdString());
+}
+
 void require(bool condition, const QString& what) {
-  if (!condition) throw std::runtime_error("failed: " + what.toStdString());
+  if (!condition) fail(what);
 }
 
 /// Its output, or nothing if it fails.
@@ -45,8 +49,7 @@ Process::~Process() {
 
 QString Process::next_line() {
   while (!canReadLine()) {
-    if (!waitForReadyRead())
-      require(false, "a line from " + program() + '\n' + readAllStandardError());
+    if (!waitForReadyRead()) fail("a line from " + program() + '\n' + readAllStandardError());
   }
   return readLine().chopped(1);
 }

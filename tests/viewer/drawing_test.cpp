@@ -93,8 +93,8 @@ TEST_F(Drawing_test, circles_and_rectangles_follow_each_axis_and_the_fill) {
       EXPECT_EQ(shows(picture(widget), {128, 128}, rgb_blue), fill);
     }
   };
-  check(Circle(build_circle(Point(0, 0), 1.0)));
-  check(Iso_rectangle(build_iso_rectangle(-1.0, -1.0, 1.0, 1.0)));
+  check(build_circle(Point(0, 0), 1.0));
+  check(build_iso_rectangle(-1.0, -1.0, 1.0, 1.0));
 }
 
 TEST_F(Drawing_test, segments_are_clipped_to_the_window) {
@@ -120,9 +120,8 @@ TEST_F(Drawing_test, segments_are_clipped_to_the_window) {
 }
 
 TEST_F(Drawing_test, far_shapes_land_outside_the_window) {
-  widget << Point(1e300, 0) << Point(0, -1e18) << Circle(build_circle(Point(0, 0), 1e300))
-         << Circle(build_circle(Point(-1e9, 0), 1e16))
-         << Iso_rectangle(build_iso_rectangle(-1e300, -1e300, 1e300, 1e300));
+  widget << Point(1e300, 0) << Point(0, -1e18) << build_circle(Point(0, 0), 1e300)
+         << build_circle(Point(-1e9, 0), 1e16) << build_iso_rectangle(-1e300, -1e300, 1e300, 1e300);
   EXPECT_TRUE(is_blank(picture(widget)));
 }
 

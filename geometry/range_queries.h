@@ -78,9 +78,7 @@ class Ball_range_query {
   bool box_inside(const Cell_box& b) const {
     double to_farthest_corner = 0;
     for (int i = 0; i < dim; ++i) {
-      const double c = center_[i];
-      to_farthest_corner +=
-          square(c <= (b.low[i] + b.high[i]) * 0.5 ? b.high[i] - c : c - b.low[i]);
+      to_farthest_corner += square(std::max(b.high[i] - center_[i], center_[i] - b.low[i]));
     }
     return to_farthest_corner < square(radius_ + eps_);
   }

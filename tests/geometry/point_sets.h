@@ -19,6 +19,7 @@ struct Point_set {
 /// Sets on which kd-trees go wrong: ties, empty sides, flat cells and chains.
 inline std::vector<Point_set> awkward_sets() {
   using ZORV::Point;
+  constexpr double ulp = std::numeric_limits<double>::epsilon();
   const Points noise = uniform_points(300, 7);
   return {
       {"empty", {}},
@@ -41,6 +42,8 @@ inline std::vector<Point_set> awkward_sets() {
                      return Point(noise[i].x() < 0 ? 1 : std::nextafter(1.0, 2.0),
                                   noise[i].y() * 1e-20);
                    })},
+      {"two pairs whose midpoint rounds up onto the second",
+       {{1 + ulp, 0}, {1 + ulp, 0}, {1 + 2 * ulp, 0}, {1 + 2 * ulp, 0}}},
       {"some at infinity", points_from(200,
                                        [&](int i) {
                                          const double far = i % 2 ? infinity : -infinity;

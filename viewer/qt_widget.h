@@ -124,7 +124,8 @@ class Qt_widget : public QWidget {
   QSize sizeHint() const override { return size(); }
 
  public slots:
-  /// Asks for a printer and has the active ordinary layers draw on it, at the window's pixels.
+  /// Asks for a printer and has the active ordinary layers draw on it, at the window's pixels. A
+  /// widget that is too wide or too tall for the printable area is shrunk evenly until it fits.
   void print_to_ps();
   /// Erases the picture and has the active layers draw, the ordinary ones first. Does nothing
   /// while the widget is hidden.

@@ -36,10 +36,18 @@ class Printing_test : public Shown_widget {
     ASSERT_TRUE(with_dialog(command, [&](QDialog& dialog) {
       QPrinter& printer = *dynamic_cast<QPrintDialog&>(dialog).printer();
       printer.setOutputFileName(file);
-      printer.setFullPage(true);
+      printer.setPageMargins({0.5, 0.5, 0.5, 0.5}, QPageLayout::Inch);
       resolution = printer.resolution();
+      printable_area = printer.pageLayout().paintRectPixels(resolution);
       dialog.done(QDialog::Accepted);
     }));
+  }
+
+  /// Prints the widget, and returns the printable area of the page in the printer's pixels.
+  QImage print_view() {
+    print([this] { widget.print_to_ps(); }, pdf);
+    return QImage::fromData(output_of("pdftoppm", {"-r", QString::number(resolution), pdf}))
+        .copy(printable_area);
   }
 
   /// Has the help window print that many numbered lines, and returns the words of each page.
@@ -61,6 +69,7 @@ class Printing_test : public Shown_widget {
   QTemporaryDir folder;
   QString pdf = folder.filePath("out.pdf");
   int resolution = 0;
+  QRect printable_area;
 };
 
 TEST_F(Printing_test, the_ordinary_layers_are_printed_where_the_window_has_them) {
@@ -70,14 +79,35 @@ TEST_F(Printing_test, the_ordinary_layers_are_printed_where_the_window_has_them)
   widget.add_layer(&inside);
   widget.add_layer(&outside);
   widget.add_standard_layer(&standard);
-  print([this] { widget.print_to_ps(); }, pdf);
 
-  const QImage page =
-      QImage::fromData(output_of("pdftoppm", {"-r", QString::number(resolution), pdf}));
+  const QImage page = print_view();
   EXPECT_LE((bounds(page, rgb_red).center() - QPoint(192, 160)).manhattanLength(), 2);
   EXPECT_TRUE(bounds(page, rgb_green).isNull());
   EXPECT_TRUE(bounds(page, rgb_blue).isNull());
   EXPECT_TRUE(is_blank(picture(widget))) << "the screen got none of it";
+}
+
+TEST_F(Printing_test, a_widget_larger_than_the_page_is_shrunk_evenly_until_it_fits) {
+  QObject::connect(&widget, &Qt_widget::custom_redraw, [this] {
+    QPainter& painter = widget.current_painter();
+    painter.setWorldTransform(QTransform());  // This one is the layers' to set.
+    painter.fillRect(widget.rect().adjusted(0, 0, 500, 500), Qt::green);
+    painter.fillRect(widget.width() - 40, widget.height() - 40, 40, 40, Qt::red);
+  });
+  for (const QSize size : {QSize(1276, 860), {300, 1500}, {1000, 2000}}) {
+    SCOPED_TRACE(testing::Message() << size.width() << " by " << size.height());
+    widget.resize(size);
+    const QImage page = print_view();
+
+    const QSize fitted = size.scaled(page.size(), Qt::KeepAspectRatio);
+    const QPoint corner(fitted.width() - 1, fitted.height() - 1);
+    const int side = 40 * fitted.width() / size.width();
+    const QRect red = bounds(page, rgb_red);
+    EXPECT_LE((bounds(page, rgb_green).bottomRight() - corner).manhattanLength(), 2);
+    EXPECT_LE((red.bottomRight() - corner).manhattanLength(), 2);
+    EXPECT_NEAR(red.width(), side, 2);
+    EXPECT_NEAR(red.height(), side, 2);
+  }
 }
 
 TEST_F(Printing_test, the_screen_goes_on_whatever_becomes_of_the_print) {

@@ -61,7 +61,15 @@ Qt_widget::Qt_widget(QWidget* parent, const char* name)
   screen_painter.setPen(QPen(Qt::black, 2));
 }
 
-Qt_widget::~Qt_widget() = default;
+Qt_widget::~Qt_widget() {
+  // `owner` clears itself too late: ~QWidget first emits `destroyed` and deletes the children, and
+  // either may switch a layer.
+  for (const Layer_list* list : {&layers_, &standard_layers_}) {
+    for (Qt_widget_layer* layer : *list) {
+      if (layer && layer->owner == this) layer->owner.clear();
+    }
+  }
+}
 
 void Qt_widget::release_output() {
   if (hold_count_ > 0) --hold_count_;

@@ -158,6 +158,26 @@ TEST_F(Dispatch_test, a_layer_outlives_its_widget) {
   EXPECT_THAT(a.events, testing::Not(testing::Contains(QEvent::DeferredDelete)));
 }
 
+TEST_F(Dispatch_test, a_dying_widget_runs_no_hook_of_the_layers_that_it_still_owns) {
+  auto doomed = std::make_unique<Qt_widget>();
+  doomed->add_layer(&a);
+  doomed->add_standard_layer(&standard);
+  doomed->add_layer(&b);
+  widget.add_layer(&b);
+  doomed->add_layer(std::make_unique<Qt_widget_layer>().get());  // Gone before the widget.
+
+  // The widget announces its end, and deletes its children, when only its QWidget is left.
+  const auto* child = new QObject(doomed.get());
+  QObject::connect(doomed.get(), &QObject::destroyed, &standard, &Qt_widget_layer::deactivate);
+  QObject::connect(child, &QObject::destroyed, &a, &Qt_widget_layer::deactivate);
+  take_log();
+  doomed.reset();
+
+  EXPECT_FALSE(a.layer_active || standard.layer_active);
+  EXPECT_EQ(log, "");
+  EXPECT_EQ(b.owner, &widget);
+}
+
 TEST_F(Dispatch_test, timers_and_queued_calls_stay_with_the_widget) {
   widget.add_layer(&a);
   int calls = 0;

@@ -1,5 +1,6 @@
 #include "geometry/midpoint_slide_rule.h"
 
+#include <numeric>
 #include <stdexcept>
 
 namespace ZORV {
@@ -13,7 +14,7 @@ Midpoint_slide_rule::Midpoint_slide_rule(std::uint32_t leaf_capacity)
 
 void Midpoint_slide_rule::choose_cut(Cut_plane& cut, Point_subset& c, Point_subset& c_low) {
   const int axis = c.cell().widest_dim;
-  double position = (c.cell().high[axis] + c.cell().low[axis]) * 0.5;
+  double position = std::midpoint(c.cell().low[axis], c.cell().high[axis]);
   if (c.tight().high[axis] <= position) position = c.tight().high[axis];
   if (c.tight().low[axis] >= position) position = c.tight().low[axis];
   cut = {axis, position};

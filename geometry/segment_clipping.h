@@ -7,8 +7,9 @@ namespace ZORV {
 
 /// Cuts the segment start + t * direction, 0 <= t <= 1, down to what lies in a box.
 ///
-/// The box includes its edges, and its corners must be in order. Results are computed from t, so
-/// even an end that was not cut off may come back rounded.
+/// The box includes its edges, and its corners must be in order. The differences between the
+/// coordinates, the segment's and the box's, must be finite. Results are computed from t, so even
+/// an end that was not cut off may come back rounded.
 class Segment_box_clipper {
  public:
   enum Kind : int { nothing = 0, point = 1, segment = 2 };

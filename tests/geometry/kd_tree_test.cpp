@@ -45,6 +45,11 @@ std::string built_text(const Points& points, unsigned leaf_capacity) {
   return text_of(tree.root(), tree.stored_points());
 }
 
+int depth_of(const Point_kd_node* node) {
+  if (node->kind == Point_kd_node::leaf) return 0;
+  return 1 + std::max(depth_of(node->low_child), depth_of(node->high_child));
+}
+
 /// The splitting rule without shortcuts: it recurses, and scans afresh at every level.
 std::string naive_text(Ref_iterator first, Ref_iterator last, Cell_box cell, unsigned leaf_capacity,
                        const Points& input) {
@@ -101,6 +106,20 @@ TEST(Kd_tree, shortcuts_do_not_change_the_shape) {
           << what << ", leaves of " << leaf_capacity;
     }
   }
+}
+
+TEST(Kd_tree, is_no_deeper_where_the_sum_of_two_coordinates_overflows) {
+  const Points noise = uniform_points(1000);
+  const auto depth_at = [&](double scale) {
+    Point_kd_tree tree = tree_of(points_from(1000, [&](int i) {
+      return Point((3 + noise[i].x()) * scale, (3 + noise[i].y()) * scale);
+    }));
+    tree.build();
+    return depth_of(tree.root());
+  };
+  // Scaling by a power of two is exact, so the trees must be alike.
+  EXPECT_EQ(depth_at(0x1p1022), depth_at(1));
+  EXPECT_EQ(depth_at(-0x1p1022), depth_at(-1));
 }
 
 TEST(Kd_tree, is_built_by_its_first_query_and_shares_the_points) {

@@ -103,6 +103,25 @@ TEST_F(Standard_toolbar_test, pans_the_scene_with_the_pointer) {
   EXPECT_EQ(changes.size(), 2) << "a click alone is a pan too";
 }
 
+TEST_F(Standard_toolbar_test, labels_a_pan_in_crisp_letters_and_leaves_the_font_alone) {
+  const QFont font = widget.current_painter().font();
+  QImage expected = picture(widget);
+  {
+    QFont crisp = font;
+    crisp.setStyleStrategy(QFont::NoAntialias);
+    QPainter painter(&expected);
+    painter.setFont(crisp);
+    painter.setPen(Qt::magenta);
+    painter.drawText(-2, 64, " dx=            1.000000, dy=            0.000000");
+  }
+
+  click_button(window, "handtool");
+  press(widget, {-66, 64});  // The line stays out of sight.
+  move_to(widget, {-2, 64});
+  EXPECT_TRUE(picture(widget) == expected);
+  EXPECT_EQ(widget.current_painter().font(), font);
+}
+
 TEST_F(Standard_toolbar_test, shows_the_pointers_coordinates_until_switched_off) {
   move_to(widget, {1, 32});
   EXPECT_EQ(window.statusBar()->currentMessage().toStdString(),

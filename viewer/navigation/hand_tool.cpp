@@ -10,6 +10,16 @@ namespace {
 constexpr int cursor_interval_ms = 100;
 constexpr int label_length = 49;
 
+/// XOR flips every partly covered pixel in full, which would smear antialiased letters.
+void draw_crisp_text(QPainter& painter, QPoint start, const QString& text) {
+  QFont font = painter.font();
+  font.setStyleStrategy(QFont::NoAntialias);
+  painter.save();
+  painter.setFont(font);
+  painter.drawText(start, text);
+  painter.restore();
+}
+
 }  // namespace
 
 void Qt_widget_handtool::on_mouse_press(QMouseEvent* event) {
@@ -62,7 +72,7 @@ void Qt_widget_handtool::draw_band_to(int x, int y) {
   *owner << rgb_dark_grey;
   painter.drawLine(anchor_x, anchor_y, x, y);
   *owner << rgb_green;
-  painter.drawText(x, y, label.left(label_length));
+  draw_crisp_text(painter, {x, y}, label.left(label_length));
 }
 
 void Qt_widget_handtool::show_hand(bool closed) {

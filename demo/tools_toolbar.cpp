@@ -18,6 +18,7 @@ Tools_toolbar::Tools_toolbar(ZORV::Qt_widget* viewer, QMainWindow* window,
                              std::vector<ZORV::Point>* points)
     : QToolBar(window), target_widget(viewer) {
   setObjectName("NT");
+  setFloatable(false);  // Afloat it could be closed, and nothing would bring it back.
   window->addToolBar(this);
   move_delete_tool.points = points;
   add_layers();

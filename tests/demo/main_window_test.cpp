@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTextBrowser>
+#include <QToolBar>
 #include <QToolButton>
 #include <algorithm>
 
@@ -23,6 +24,24 @@ TEST_F(Main_window_test, has_all_its_buttons_in_sight) {
     if (whole && !button->icon().isNull()) ++in_sight;
   }
   EXPECT_EQ(in_sight, 14);
+}
+
+// Left outside, a toolbar could be closed, and nothing would bring it back.
+TEST_F(Main_window_test, a_toolbar_dragged_out_of_its_window_returns) {
+  choose(window, "How To");
+  const QWidget& help = *open_windows<Qt_help_window>().at(0);
+  const auto toolbars = window.findChildren<QToolBar*>() + help.findChildren<QToolBar*>();
+  ASSERT_EQ(toolbars.size(), 3);
+
+  for (QToolBar* toolbar : toolbars) {
+    SCOPED_TRACE(toolbar->objectName().toStdString());
+    const QPoint handle(5, toolbar->height() / 2);
+    press(*toolbar, handle);
+    move_to(*toolbar, handle + QPoint(150, 200), Qt::LeftButton);
+    ASSERT_TRUE(toolbar->isFloating());
+    release(*toolbar, handle);
+    EXPECT_TRUE(eventually([&] { return !toolbar->isFloating() && toolbar->isVisible(); }));
+  }
 }
 
 TEST_F(Main_window_test, shows_a_point_entered_before_the_first_tick) {

@@ -86,6 +86,7 @@ void Qt_help_window::add_navigation(const QString& home) {
   go_menu = new QMenu("&Go", this);
   menuBar()->addMenu(go_menu);
   QToolBar* toolbar = addToolBar("Toolbar");
+  toolbar->setFloatable(false);  // Afloat it could be closed, and nothing would bring it back.
 
   const struct {
     QString label;

@@ -29,6 +29,7 @@ Qt_widget_standard_toolbar::Qt_widget_standard_toolbar(Qt_widget* widget, QMainW
       target_widget(widget),
       view_history(new Qt_widget_history(widget, "standard history")) {
   setObjectName(name);
+  setFloatable(false);  // Afloat it could be closed, and nothing would bring it back.
   if (window) window->addToolBar(this);
   add_history_buttons();
   addSeparator();

@@ -86,6 +86,19 @@ TEST_F(Help_window_test, opens_what_is_typed_into_the_location_box) {
   EXPECT_EQ(page(help), "second");
 }
 
+TEST_F(Help_window_test, goes_back_from_a_typo_to_a_page_that_was_found_beside_another) {
+  Qt_help_window help("pages/first.html", ".");
+  show(help);
+  enter_location(help, "second.html");
+  EXPECT_EQ(page(help), "second");
+  {
+    const Expected_warning warning("QTextBrowser: No document for");
+    enter_location(help, "pgaes/first.html");
+  }
+  click_button(help, "Backward");
+  EXPECT_EQ(page(help), "second");
+}
+
 TEST_F(Help_window_test, deletes_itself_when_closed) {
   const QPointer help = new Qt_help_window("pages/first.html", ".");
   show(*help);

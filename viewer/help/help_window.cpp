@@ -53,8 +53,8 @@ void Qt_help_window::setForwardAvailable(bool available) {
 }
 
 void Qt_help_window::pathSelected(const QString& page) {
-  // A page's links work only if it was opened by its file URL. What is not in the search path is
-  // left to the browser, which also looks beside the page it shows.
+  // A page's links, and the way back to it, work only if it was opened by its full URL. What is not
+  // in the search path is looked for beside the page that is shown.
   const QFileInfo file(QDir(text_view->searchPaths().first()), page.section('#', 0, 0));
   QUrl url(page);
   if (file.isFile()) {
@@ -62,7 +62,7 @@ void Qt_help_window::pathSelected(const QString& page) {
     url = QUrl::fromLocalFile(file.absoluteFilePath());
     url.setFragment(anchor);
   }
-  text_view->setSource(url);
+  text_view->setSource(text_view->source().resolved(url));
 }
 
 void Qt_help_window::histChosen(int id) {

@@ -24,7 +24,8 @@ namespace ZORV {
 ///
 /// Everything is drawn into an off-screen pixmap, usually with the operators of drawing_stream.h,
 /// and painting only copies that to the screen. A drawing lasts until the next `redraw`, which
-/// erases the pixmap and has the layers draw it anew.
+/// erases the pixmap and has the layers draw it anew. Showing the widget does not draw, so call
+/// `redraw` after `show`.
 class Qt_widget : public QWidget {
   Q_OBJECT
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "viewer/drawing_stream.h"
-#include "viewer/mouse_events.h"
-#include "viewer/xor_drawing.h"
+#include "viewer/interaction/mouse_events.h"
+#include "viewer/interaction/xor_drawing.h"
 
 template <class R>
 void Qt_widget_move_list_point<R>::on_mouse_press(QMouseEvent* event) {

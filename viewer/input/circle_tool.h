@@ -1,9 +1,9 @@
 #pragma once
 
-#include "viewer/band_layer.h"
 #include "viewer/drawing_stream.h"
-#include "viewer/input_loan.h"
-#include "viewer/mouse_events.h"
+#include "viewer/interaction/band_layer.h"
+#include "viewer/interaction/input_loan.h"
+#include "viewer/interaction/mouse_events.h"
 
 namespace ZORV {
 

@@ -3,7 +3,7 @@
 #include <QCursor>
 
 #include "geometry/shapes.h"
-#include "viewer/mouse_events.h"
+#include "viewer/interaction/mouse_events.h"
 #include "viewer/qt_widget.h"
 
 namespace ZORV {

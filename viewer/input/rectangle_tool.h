@@ -1,9 +1,9 @@
 #pragma once
 
 #include "geometry/shapes.h"
-#include "viewer/input_loan.h"
-#include "viewer/mouse_events.h"
-#include "viewer/rectangle_band_layer.h"
+#include "viewer/interaction/input_loan.h"
+#include "viewer/interaction/mouse_events.h"
+#include "viewer/interaction/rectangle_band_layer.h"
 
 namespace ZORV {
 

@@ -8,7 +8,7 @@
 #include "viewer/icons/focus_mask_1.xpm"
 #include "viewer/icons/focus_mask_2.xpm"
 #include "viewer/icons/focus_mask_3.xpm"
-#include "viewer/mouse_events.h"
+#include "viewer/interaction/mouse_events.h"
 #include "viewer/qt_widget.h"
 
 namespace ZORV {

@@ -2,7 +2,7 @@
 
 #include "viewer/icons/closed_hand.xpm"
 #include "viewer/icons/open_hand.xpm"
-#include "viewer/mouse_events.h"
+#include "viewer/interaction/mouse_events.h"
 
 namespace ZORV {
 namespace {

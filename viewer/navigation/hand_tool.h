@@ -3,7 +3,7 @@
 #include <QBasicTimer>
 #include <QCursor>
 
-#include "viewer/band_layer.h"
+#include "viewer/interaction/band_layer.h"
 
 namespace ZORV {
 

@@ -3,7 +3,7 @@
 #include <QMainWindow>
 #include <QStatusBar>
 
-#include "viewer/mouse_events.h"
+#include "viewer/interaction/mouse_events.h"
 #include "viewer/qt_widget.h"
 
 namespace ZORV {

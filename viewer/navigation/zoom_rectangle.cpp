@@ -1,6 +1,6 @@
 #include "viewer/navigation/zoom_rectangle.h"
 
-#include "viewer/mouse_events.h"
+#include "viewer/interaction/mouse_events.h"
 
 namespace ZORV {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "viewer/input_loan.h"
-#include "viewer/rectangle_band_layer.h"
+#include "viewer/interaction/input_loan.h"
+#include "viewer/interaction/rectangle_band_layer.h"
 
 namespace ZORV {
 

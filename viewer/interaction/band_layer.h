@@ -1,7 +1,7 @@
 #pragma once
 
+#include "viewer/interaction/xor_drawing.h"
 #include "viewer/layer.h"
-#include "viewer/xor_drawing.h"
 
 namespace ZORV {
 

@@ -1,4 +1,4 @@
-#include "viewer/rectangle_band_layer.h"
+#include "viewer/interaction/rectangle_band_layer.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "viewer/band_layer.h"
+#include "viewer/interaction/band_layer.h"
 
 namespace ZORV {
 
